@@ -1,0 +1,42 @@
+// Plays Creo for one built library: starts it and stops it.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "simulator/Creo.h"
+#include "simulator/program/Library.h"
+
+using namespace simulator;
+
+namespace {
+
+/// Flushed, because the library and the add-in write to the same output through buffers of their own.
+void say(const std::string& line) {
+  std::printf("creo: %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+  const Library library = argumentCount == 2 ? loadLibrary(arguments[1]) : Library{};
+  if (!library.initialize || !library.terminate) {
+    std::fputs("usage: creo-simulator PATH-OF-A-TOOLKIT-LIBRARY\n", stderr);
+    return EXIT_FAILURE;
+  }
+
+  Creo creo;
+
+  say("starting the library");
+  const ProToolkitStartup startup = creo.startup();
+  const int32_t started = library.initialize(&startup);
+  say("the start answered " + std::to_string(started));
+
+  say("stopping the library");
+  say("the stop answered " + std::to_string(library.terminate()));
+
+  const std::vector<std::string> problems = creo.ledger.problems();
+  for (const std::string& problem : problems) say(problem);
+  if (problems.empty()) say("the ledger is balanced");
+  return started == 0 && problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

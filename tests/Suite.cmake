@@ -1,0 +1,35 @@
+# The GoogleTest programs. `common-tests` is compiled once and run against each of the five libraries; what depends on
+# the release is in `release-tests<release>`.
+
+set(BUILD_GMOCK OFF)
+set(INSTALL_GTEST OFF)
+add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
+
+file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS support/*.cpp)
+file(GLOB RELEASE_SOURCES CONFIGURE_DEPENDS releases/*.cpp)
+file(GLOB_RECURSE COMMON_SOURCES CONFIGURE_DEPENDS *Test.cpp)
+list(FILTER COMMON_SOURCES EXCLUDE REGEX "/(releases|support)/[^/]*$")
+
+# Nothing in it depends on the release.
+add_library(test-support OBJECT ${SUPPORT_SOURCES})
+target_link_libraries(test-support PRIVATE simulator${NEWEST_RELEASE} PUBLIC gtest_main)
+
+function(add_test_program name release)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE test-support simulator${release} hostlib${release})
+  # The test chooses the library, through the search path.
+  set_target_properties(${name} PROPERTIES SKIP_BUILD_RPATH ON)
+endfunction()
+
+function(run_against_library release name program)
+  add_test(NAME ${name}.${release}.0 COMMAND ${program} --gtest_brief=1)
+  set(folder ${RELEASES_FOLDER}/Release${release}.0)
+  set_tests_properties(${name}.${release}.0 PROPERTIES ENVIRONMENT "LD_LIBRARY_PATH=${folder};WINEPATH=Z:${folder}")
+endfunction()
+
+add_test_program(common-tests ${NEWEST_RELEASE} ${COMMON_SOURCES})
+target_precompile_headers(common-tests PRIVATE support/LibraryTest.h)
+
+foreach(release IN LISTS CREO_RELEASES)
+  run_against_library(${release} common common-tests)
+endforeach()
