@@ -1,6 +1,8 @@
 #include "simulator/Creo.h"
 
 #include "simulator/Memory.h"
+#include "simulator/Objects.h"
+#include "simulator/Selections.h"
 #include "toolkit/Text.h"
 
 namespace simulator {
@@ -31,8 +33,6 @@ std::vector<ProToolkitFunction> fullTable() {
   };
 }
 
-bool takesBack(std::string_view operation) { return operation.ends_with("Free") || operation == "ProCableRoutingEnd"; }
-
 void offerStartup() {
   creo().on(ProEngineerDisplayversionGet, [](char** version) { *version = newText("Creo Parametric"); });
   creo().on(ProToolkitApplExecPathGet, [](char16_t* path) { toolkit::copyTerminated({kExecPath}, path); });
@@ -42,15 +42,25 @@ void offerStartup() {
 
 }  // namespace
 
+bool takesBack(std::string_view operation) { return operation.ends_with("Free") || operation == "ProCableRoutingEnd"; }
+
 Creo& creo() { return *instance; }
 
 Creo::Creo() : table_(fullTable()) {
   instance = this;
   offerStartup();
   offerMemory();
+  offerSession();
+  offerSelections();
+  offerObjects();
 }
 
 Creo::~Creo() { instance = nullptr; }
+
+std::vector<std::string> Creo::shutDown() {
+  session = {};
+  return ledger.problems();
+}
 
 ProToolkitStartup Creo::startup() {
   return {.application_id = kApplicationId,

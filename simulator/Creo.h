@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "simulator/Ledger.h"
+#include "simulator/Session.h"
 #include "simulator/Value.h"
 #include "toolkit/Startup.h"
 #include "toolkit/Toolkit.h"
@@ -29,6 +30,9 @@ struct Call {
 };
 
 enum class Failure { kOnce, kFromThenOn };
+
+/// Whether the operation is a free, or the end of a routing.
+bool takesBack(std::string_view operation);
 
 /// There is one at a time, because the functions in its table have no context to tell two apart.
 class Creo {
@@ -53,8 +57,8 @@ class Creo {
   /// Takes the operation out of the table.
   void hide(std::string_view operation);
 
-  /// Fails the n-th call from now, counted from 1; 0 fails none. A failed free, or end of a routing, still takes back
-  /// what it was given: it cannot be retried, and the ledger should show only what the library could have prevented.
+  /// Fails the n-th call from now, counted from 1; 0 fails none. An operation that takes something back still does so
+  /// when it is failed: it cannot be retried, and the ledger should show only what the library could have prevented.
   void failCall(std::size_t n, Failure failure = Failure::kOnce);
 
   /// Logs a call and tells whether it is to fail. The table's functions and the objects' methods come through here.
@@ -63,7 +67,11 @@ class Creo {
   /// Answers a call through the table.
   ProError receive(int32_t application, std::string_view operation, const Arguments& arguments);
 
+  /// Ends the session, which lets go of the listeners, and tells what is then wrong in the ledger.
+  std::vector<std::string> shutDown();
+
   Ledger ledger;
+  Session session;
   std::vector<Call> calls;
 
  private:

@@ -29,6 +29,8 @@ class Value {
       *this = Value(static_cast<std::int64_t>(value));
     } else if constexpr (std::is_pointer_v<T>) {
       *this = Value(reinterpret_cast<const void*>(value));
+    } else if constexpr (std::is_convertible_v<T, const void*>) {
+      *this = Value(static_cast<const void*>(value));
     } else if constexpr (requires { value.begin(); }) {
       shown_ = "[ ";
       for (const auto& member : value) shown_ += Value(member).shown_ + ' ';

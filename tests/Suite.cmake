@@ -10,7 +10,7 @@ file(GLOB RELEASE_SOURCES CONFIGURE_DEPENDS releases/*.cpp)
 file(GLOB_RECURSE COMMON_SOURCES CONFIGURE_DEPENDS *Test.cpp)
 list(FILTER COMMON_SOURCES EXCLUDE REGEX "/(releases|support)/[^/]*$")
 
-# Nothing in it depends on the release.
+# Nothing that it uses depends on the release.
 add_library(test-support OBJECT ${SUPPORT_SOURCES})
 target_link_libraries(test-support PRIVATE simulator${NEWEST_RELEASE} PUBLIC gtest_main)
 
@@ -31,5 +31,7 @@ add_test_program(common-tests ${NEWEST_RELEASE} ${COMMON_SOURCES})
 target_precompile_headers(common-tests PRIVATE support/LibraryTest.h)
 
 foreach(release IN LISTS CREO_RELEASES)
+  add_test_program(release-tests${release} ${release} ${RELEASE_SOURCES})
   run_against_library(${release} common common-tests)
+  run_against_library(${release} release release-tests${release})
 endforeach()

@@ -1,4 +1,5 @@
-// Plays Creo for one built library: starts it and stops it.
+// Plays Creo for one built library: opens a few models, starts the library, picks each command that it
+// registers, and stops it.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,13 @@ void say(const std::string& line) {
   std::fflush(stdout);
 }
 
+/// The session that the add-in finds.
+void furnish(Creo& creo) {
+  creo.session.open(u"HOUSING", kPartModelType);
+  creo.session.open(u"SHAFT", kPartModelType);
+  creo.session.open(u"GEARBOX", kAssemblyModelType);
+}
+
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
@@ -26,16 +34,22 @@ int main(int argumentCount, char** arguments) {
   }
 
   Creo creo;
+  furnish(creo);
 
   say("starting the library");
   const ProToolkitStartup startup = creo.startup();
   const int32_t started = library.initialize(&startup);
   say("the start answered " + std::to_string(started));
 
+  for (const Command& command : creo.session.commands) {
+    say("the user picks " + command.name);
+    command.pick();
+  }
+
   say("stopping the library");
   say("the stop answered " + std::to_string(library.terminate()));
 
-  const std::vector<std::string> problems = creo.ledger.problems();
+  const std::vector<std::string> problems = creo.shutDown();
   for (const std::string& problem : problems) say(problem);
   if (problems.empty()) say("the ledger is balanced");
   return started == 0 && problems.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

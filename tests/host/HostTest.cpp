@@ -101,7 +101,7 @@ class Host : public testing::Test {
   void TearDown() override {
     stop();
     EXPECT_EQ(runtime.references(), 0);
-    EXPECT_EQ(creo.ledger.problems(), std::vector<std::string>{});
+    EXPECT_EQ(creo.shutDown(), std::vector<std::string>{});
   }
 
   Outcome start() {

@@ -7,6 +7,8 @@
 #include <new>
 #include <span>
 
+#include "source/object/PfcModel.h"
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -71,6 +73,11 @@ Hosting& hosting() {
 
 void heap::startWatching() {
 #if defined(_WIN32)
+  // The DLL's C++ runtime allocates, for good, when it raises its first exception.
+  try {
+    PfcModel_display(nullptr);
+  } catch (const xthrowable&) {
+  }
   redirectImport("malloc", reinterpret_cast<void*>(allocateForLibrary));
   redirectImport("free", reinterpret_cast<void*>(freeBlock));
   redirectImport("CLRCreateInstance", reinterpret_cast<void*>(createInstance));

@@ -1,0 +1,56 @@
+// Records that the library allocates for the caller.
+//
+// They all come from one allocator with an unsized free, because callers do free a record through the export of a
+// sister family.
+#pragma once
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "source/support/Results.h"
+
+namespace hostlib {
+
+/// Ignores null.
+inline void freeRecord(void* record) { ::operator delete(record); }
+
+struct RecordDeleter {
+  void operator()(void* record) const { freeRecord(record); }
+};
+
+/// Owns a record until `release` hands it to the caller.
+template <typename Fields>
+using Record = std::unique_ptr<Fields, RecordDeleter>;
+
+/// A new record in which every byte is zero, padding included.
+template <typename Fields>
+Record<Fields> newRecord() {
+  static_assert(std::is_trivially_copyable_v<Fields>);
+  return Record<Fields>(static_cast<Fields*>(std::memset(::operator new(sizeof(Fields)), 0, sizeof(Fields))));
+}
+
+/// A new record with the same bytes.
+template <typename Fields>
+Record<Fields> copyRecord(const Fields& fields) {
+  Record<Fields> record = newRecord<Fields>();
+  std::memcpy(record.get(), &fields, sizeof fields);
+  return record;
+}
+
+/// A new record that the operation has filled, or null when it fails.
+template <typename Operation>
+OutputOf<Operation>* recordOrNull(Operation operation, auto... arguments) {
+  auto record = newRecord<OutputOf<Operation>>();
+  return succeeded(operation(arguments..., record.get())) ? record.release() : nullptr;
+}
+
+/// A new record as the operation left it, whatever its status.
+template <typename Operation>
+OutputOf<Operation>* recordLeft(Operation operation, auto... arguments) {
+  auto record = newRecord<OutputOf<Operation>>();
+  operation(arguments..., record.get());
+  return record.release();
+}
+
+}  // namespace hostlib
