@@ -1,5 +1,6 @@
 #include "simulator/Creo.h"
 
+#include "simulator/ElementTrees.h"
 #include "simulator/Memory.h"
 #include "simulator/Objects.h"
 #include "simulator/Selections.h"
@@ -52,6 +53,7 @@ Creo::Creo() : table_(fullTable()) {
   offerMemory();
   offerSession();
   offerSelections();
+  offerElementTrees();
   offerObjects();
 }
 
@@ -110,7 +112,7 @@ ProError Creo::receive(int32_t application, std::string_view operation, const Ar
     ledger.complain("unscripted call: " + std::string(operation));
     return PRO_TK_GENERAL_ERROR;
   }
-  const ProError status = script->second(arguments);
+  const ProError status = Script(script->second)(arguments);  // A copy, so that a script may replace itself.
   return refused ? kRefused : status;
 }
 

@@ -6,7 +6,10 @@
 #include "toolkit/Operation.h"
 #include "toolkit/records/Cabling.h"
 #include "toolkit/records/Core.h"
+#include "toolkit/records/Feature.h"
+#include "toolkit/records/Geometry.h"
 #include "toolkit/records/Parameter.h"
+#include "toolkit/records/Section.h"
 
 class pfcSession;
 

@@ -22,7 +22,7 @@ Answer<std::span<Element>> elementsOf(Element* array) {
   return {count.status, counted(array, count.valueOr(0))};
 }
 
-constexpr bool isIndexOf(int32_t index, int32_t count) { return index >= 0 && index < count; }
+constexpr bool isIndexOf(int32_t index, std::ptrdiff_t count) { return index >= 0 && index < count; }
 
 /// The address of an element of a toolkit array; null when it has none at that index, or its size cannot be read.
 template <typename Element>

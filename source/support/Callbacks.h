@@ -11,6 +11,7 @@ using ElementCallback = void (*)(Member member);
 
 using ElementPairCallback = void (*)(int32_t first, int32_t second);
 using ItemVisitCallback = void (*)(ProMdl owner, ProType type, int32_t id);
+using EdgeVisitCallback = void (*)(ProEdge edge);
 using WindowVisitCallback = void (*)(int32_t window);
 using ReferenceCallback = void (*)(ProSelection reference, int32_t orientation);
 using CommandCallback = void (*)(int32_t value);

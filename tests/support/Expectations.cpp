@@ -1,7 +1,5 @@
 #include "tests/support/Expectations.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
 namespace hostlib::test {
@@ -30,6 +28,10 @@ Expected viewed(Value wanted, std::function<Value(const Value&)> view) {
   return expected;
 }
 
+Expected pathOf(const std::vector<int32_t>& items) {
+  return viewed(items, [](const Value& argument) { return Value(itemsOf(argument.as<ProElempath>())); });
+}
+
 void expect(const OperationName& operation, std::vector<Expected> arguments, ProError status) {
   creo().script(operation.name, [=](const Arguments& received) {
     EXPECT_EQ(received.size(), arguments.size()) << operation.name;
@@ -41,6 +43,16 @@ void expect(const OperationName& operation, std::vector<Expected> arguments, Pro
       }
       std::ranges::copy(expected.output, received[index].as<char*>());
     }
+    return status;
+  });
+}
+
+void expectThen(const OperationName& operation, std::vector<Expected> arguments,
+                std::function<void(const Arguments&)> action) {
+  expect(operation, std::move(arguments));
+  creo().script(operation.name, [check = creo().script(operation.name, {}), action](const Arguments& received) {
+    const ProError status = check(received);
+    action(received);
     return status;
   });
 }

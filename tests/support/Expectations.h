@@ -1,12 +1,15 @@
 // The words in which a test says what an operation must receive, what it writes, and what the export makes of that.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "simulator/Creo.h"
+#include "simulator/ElementTrees.h"
 #include "simulator/Memory.h"
 
 namespace hostlib::test {
@@ -87,8 +90,15 @@ Expected arrayOf(const std::vector<T>& elements) {
   return viewed(elements, [](const Value& argument) { return Value(contentsOf(argument.as<const T*>())); });
 }
 
+/// An element path with these items, each as its type and its value.
+Expected pathOf(const std::vector<int32_t>& items);
+
 /// Scripts an operation to check its arguments, write its outputs and answer the status.
 void expect(const OperationName& operation, std::vector<Expected> arguments, ProError status = PRO_TK_NO_ERROR);
+
+/// The same for an operation that succeeds after doing something more.
+void expectThen(const OperationName& operation, std::vector<Expected> arguments,
+                std::function<void(const Arguments&)> action);
 
 /// Scripts an operation to write nothing and answer `kRefused`.
 void refuse(const OperationName& operation);
@@ -97,11 +107,18 @@ void refuse(const OperationName& operation);
 template <typename T>
 void expectArray(const OperationName& operation, std::vector<Expected> inputs, const std::vector<T>& elements) {
   inputs.push_back(kAnything);
-  expect(operation, std::move(inputs));
-  const Script check = creo().script(operation.name, {});
-  creo().script(operation.name, [=](const Arguments& arguments) {
-    *arguments.back().as<T**>() = newArray(elements);
-    return check(arguments);
+  expectThen(operation, std::move(inputs),
+             [elements](const Arguments& arguments) { *arguments.back().as<T**>() = newArray(elements); });
+}
+
+/// Scripts a visit operation, whose last three arguments are the action, no filter and the app data, to check its other
+/// arguments and visit the objects. The action must ask to go on each time.
+template <typename Visited>
+void expectVisit(const OperationName& operation, std::vector<Expected> inputs, const std::vector<Visited>& objects) {
+  inputs.insert(inputs.end(), {kAnything, nullptr, kAnything});
+  expectThen(operation, std::move(inputs), [objects](const Arguments& arguments) {
+    const auto action = arguments[arguments.size() - 3].as<ProVisitAction<Visited>>();
+    for (const Visited object : objects) EXPECT_EQ(action(object, kRefused, arguments.back().as<ProAppData>()), 0);
   });
 }
 
