@@ -4,6 +4,7 @@
 #pragma once
 
 #include "toolkit/Operation.h"
+#include "toolkit/records/Assembly.h"
 #include "toolkit/records/Cabling.h"
 #include "toolkit/records/Core.h"
 #include "toolkit/records/Feature.h"

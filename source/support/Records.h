@@ -45,6 +45,13 @@ OutputOf<Operation>* recordOrNull(Operation operation, auto... arguments) {
   return succeeded(operation(arguments..., record.get())) ? record.release() : nullptr;
 }
 
+/// The same, except that nothing is allocated until the operation has succeeded.
+template <typename Operation>
+OutputOf<Operation>* recordAfterSuccess(Operation operation, auto... arguments) {
+  const auto [status, output] = ask({}, operation, arguments...);
+  return succeeded(status) ? copyRecord(output).release() : nullptr;
+}
+
 /// A new record as the operation left it, whatever its status.
 template <typename Operation>
 OutputOf<Operation>* recordLeft(Operation operation, auto... arguments) {

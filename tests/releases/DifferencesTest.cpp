@@ -1,3 +1,4 @@
+#include "source/model/assembly/ProAsmcompWrapper.h"
 #include "source/model/parameter/ProParameterWrapper.h"
 #include "tests/support/LibraryTest.h"
 
@@ -23,6 +24,18 @@ TEST_F(Differences, OnlyRelease9PassesTheUnitOfAValue) {
         {CALL(ProParameterWrapper_ValueSet(p1, p2)), ProParameterValueSet, {p1, p2}, kNothing},
 #endif
   });
+}
+
+TEST_F(Differences, ConstraintsAreReadWithThePathFromRelease7On) {
+  const auto arrange = [] {
+#if CREO_RELEASE >= 7
+    expectArray<ProAsmcompconstraint>(ProAsmcompConstraintsWithComppathGet, {p1, p2}, {p3, p4, p5});
+#else
+    expectArray<ProAsmcompconstraint>(ProAsmcompConstraintsGet, {p1}, {p3, p4, p5});
+#endif
+  };
+  checkFaults(arrange, {{CALL(ProAsmcompWrapper_ConstraintsGet(p1, p2, noted), takeCallbacks()),
+                         callbacks({{p3}, {p4}, {p5}}), callbacks({})}});
 }
 
 }  // namespace

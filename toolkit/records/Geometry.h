@@ -13,6 +13,8 @@ using ProQuilt = struct ProQuiltOpaque*;
 using ProSurface = struct ProSurfaceOpaque*;
 
 using ProUvParam = std::array<double, 2>;  ///< u, v
+using ProFirstDerivatives = std::array<ProVector, 2>;
+using ProSecondDerivatives = std::array<ProVector, 3>;
 
 // Each kind of curve data begins with the curve type, in the low 8 bits of an int32.
 

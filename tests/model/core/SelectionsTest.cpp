@@ -1,3 +1,4 @@
+#include "source/model/assembly/ProAsmcomppathWrapper.h"
 #include "source/model/core/ProModelitemWrapper.h"
 #include "source/model/core/ProReferenceWrapper.h"
 #include "source/model/core/ProSelectionWrapper.h"
@@ -10,8 +11,6 @@ using Selections = LibraryTest;
 
 const ProModelitem kItem{5, 42, p8};
 const ProAsmcomppath kPath{p7, {12, 40}, 2};
-
-void freePath(ProAsmcomppath* path) { ProModelitemWrapper_Free(reinterpret_cast<ProModelitem*>(path)); }
 
 TEST_F(Selections, EachExportReachesItsOperation) {
   checkRows({
@@ -31,7 +30,7 @@ TEST_F(Selections, EachExportReachesItsOperation) {
        ProSelectionModelitemGet,
        {p1, out(kItem)},
        orOnFailure(nullptr, ProModelitem{})},
-      {CALL(take(ProSelectionWrapper_AsmcomppathGet(p1), freePath)),
+      {CALL(take(ProSelectionWrapper_AsmcomppathGet(p1), ProAsmcomppathWrapper_Free)),
        ProSelectionAsmcomppathGet,
        {p1, out(kPath)},
        orOnFailure(nullptr, ProAsmcomppath{})},
