@@ -5,11 +5,14 @@
 
 namespace hostlib {
 
-/// Receives one member of a collection: an 8-byte handle or a 32-bit id.
-template <typename Member>
-using ElementCallback = void (*)(Member member);
+/// Receives one member of a collection of 8-byte handles.
+template <typename Handle>
+using ElementCallback = void (*)(Handle member);
 
+/// The sections' collections hold 32-bit ids instead.
+using ElementIdCallback = void (*)(int32_t id);
 using ElementPairCallback = void (*)(int32_t first, int32_t second);
+
 using ItemVisitCallback = void (*)(ProMdl owner, ProType type, int32_t id);
 using EdgeVisitCallback = void (*)(ProEdge edge);
 using WindowVisitCallback = void (*)(int32_t window);

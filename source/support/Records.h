@@ -23,18 +23,18 @@ struct RecordDeleter {
 template <typename Fields>
 using Record = std::unique_ptr<Fields, RecordDeleter>;
 
-/// A new record in which every byte is zero, padding included.
+/// A new record in which every byte is zero, padding included. `size` is for a record that only begins with `Fields`.
 template <typename Fields>
-Record<Fields> newRecord() {
+Record<Fields> newRecord(std::size_t size = sizeof(Fields)) {
   static_assert(std::is_trivially_copyable_v<Fields>);
-  return Record<Fields>(static_cast<Fields*>(std::memset(::operator new(sizeof(Fields)), 0, sizeof(Fields))));
+  return Record<Fields>(static_cast<Fields*>(std::memset(::operator new(size), 0, size)));
 }
 
 /// A new record with the same bytes.
 template <typename Fields>
-Record<Fields> copyRecord(const Fields& fields) {
-  Record<Fields> record = newRecord<Fields>();
-  std::memcpy(record.get(), &fields, sizeof fields);
+Record<Fields> copyRecord(const Fields& fields, std::size_t size = sizeof(Fields)) {
+  Record<Fields> record = newRecord<Fields>(size);
+  std::memcpy(record.get(), &fields, size);
   return record;
 }
 
