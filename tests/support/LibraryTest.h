@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -117,6 +118,12 @@ std::string filled(int32_t length, auto function, auto... arguments) {
 
 /// A name block with something after the terminator, which shows whether all of it is copied.
 ProName nameBlock(std::u16string_view name);
+
+/// Calls an export as the .NET marshaller may: with a 32-bit value in place of a one-byte argument or result.
+template <typename Signature>
+Signature* calledAs(auto* function) {
+  return reinterpret_cast<Signature*>(reinterpret_cast<void (*)()>(function));
+}
 
 /// A callback that notes its arguments; `takeCallbacks` tells them, call by call.
 void noteCallback(const Arguments& arguments);

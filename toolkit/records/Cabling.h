@@ -12,7 +12,13 @@ using ProConnector = ProAsmcomppath;
 using ProCablesegment = struct ProCablesegmentOpaque*;
 using ProCablesegmentInfo = struct ProCablesegmentInfoOpaque*;
 using ProRouting = struct ProRoutingOpaque*;
-using ProCablelocationref = struct ProCablelocationrefOpaque*;  ///< Creo's; there is no operation that frees one.
+
+// These stay Creo's: there is no operation that frees one.
+using ProCableEnd = struct ProCableEndOpaque*;
+using ProCablelocationref = struct ProCablelocationrefOpaque*;
+
+/// Only the toolkit and the add-in know its layout.
+struct ProCableColor;
 
 struct ProSpool {
   ProName name;
