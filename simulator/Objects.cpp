@@ -61,6 +61,16 @@ class SurfaceObject final : public Counted<wfcWSurface> {
   int following_;
 };
 
+class SelectionObject final : public Counted<wfcWSelection> {
+ public:
+  explicit SelectionObject(const ProAsmitem* item) : item_(item) {}
+
+ private:
+  const ProAsmitem* selectedItem() const override { return item_; }
+
+  const ProAsmitem* item_;
+};
+
 class CommandObject final : public Counted<pfcUICommand> {
  public:
   void Designate(const char* messageFile, const char* label, const char* help, const char* description) override {
@@ -125,6 +135,8 @@ xrchandle<pfcModel> newPlainModelObject() { return xnew<ModelObject<pfcModel>>(p
 xrchandle<pfcSession> newPlainSessionObject() { return xnew<PlainSessionObject>(); }
 
 xrchandle<pfcModelDescriptor> newDescriptorObject() { return xnew<Counted<pfcModelDescriptor>>(); }
+
+xrchandle<wfcWSelection> newSelectionObject(const ProAsmitem* item) { return xnew<SelectionObject>(item); }
 
 xrchandle<wfcWSurface> newSurfaceObject(int count) { return xnew<SurfaceObject>(count - 1); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "simulator/Session.h"
+#include "toolkit/object/wfcAppearance.h"
 #include "toolkit/object/wfcSession.h"
 
 namespace simulator {
@@ -19,6 +20,9 @@ xrchandle<pfcModel> newPlainModelObject();
 xrchandle<pfcSession> newPlainSessionObject();
 
 xrchandle<pfcModelDescriptor> newDescriptorObject();
+
+/// The item must outlive the selection.
+xrchandle<wfcWSelection> newSelectionObject(const ProAsmitem* item);
 
 /// The first of `count` surfaces.
 xrchandle<wfcWSurface> newSurfaceObject(int count);

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "toolkit/Operation.h"
+#include "toolkit/records/Appearance.h"
 #include "toolkit/records/Assembly.h"
 #include "toolkit/records/Cabling.h"
 #include "toolkit/records/Core.h"
+#include "toolkit/records/Exchange.h"
 #include "toolkit/records/Feature.h"
 #include "toolkit/records/Geometry.h"
 #include "toolkit/records/Parameter.h"

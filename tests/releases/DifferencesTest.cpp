@@ -1,4 +1,6 @@
 #include "source/model/assembly/ProAsmcompWrapper.h"
+#include "source/model/cabling/ProCablelocationsWrapper.h"
+#include "source/model/exchange/ProImportfeatWrapper.h"
 #include "source/model/parameter/ProParameterWrapper.h"
 #include "tests/support/LibraryTest.h"
 
@@ -36,6 +38,36 @@ TEST_F(Differences, ConstraintsAreReadWithThePathFromRelease7On) {
   };
   checkFaults(arrange, {{CALL(ProAsmcompWrapper_ConstraintsGet(p1, p2, noted), takeCallbacks()),
                          callbacks({{p3}, {p4}, {p5}}), callbacks({})}});
+}
+
+TEST_F(Differences, AMaximumDiameterIsKnownFromRelease7On) {
+#if CREO_RELEASE >= 7
+  expect(ProArraySizeGet, {p1, out(2)});
+  const Fake second{p1.bits + 16};
+  checkRows({{CALL(ProCablelocationsWrapper_MaxDiameterGet(p1, 1, p2)),
+              ProCablelocationMaxDiameterGet,
+              {second, p2},
+              kStatus}});
+  EXPECT_EQ(ProCablelocationsWrapper_MaxDiameterGet(p1, 2, p2), -2);
+#else
+  EXPECT_EQ(ProCablelocationsWrapper_MaxDiameterGet(p1, -1, p2), 0);
+  EXPECT_EQ(takeCalls(), "");
+#endif
+}
+
+TEST_F(Differences, TheImportDataRecordGrewInRelease7) {
+  using Bytes = std::array<char, (CREO_RELEASE >= 7 ? 552 : 544)>;
+  const auto bytesOf = [](ProImportfeatData* data) {
+    const Value bytes = data ? Value::ofBytes(data, heap::sizeOf(data)) : nullptr;
+    ProImportfeatDataWrapper_Free(data);
+    return bytes;
+  };
+  const Bytes zeros{}, full = untouched<Bytes>();
+  EXPECT_EQ(bytesOf(ProImportfeatDataWrapper_Create()), Value::ofBytes(&zeros, sizeof zeros));
+  checkRows({{CALL(bytesOf(ProImportfeatWrapper_DataGet(p1))),
+              ProImportfeatDataGet,
+              {p1, dropped(full)},
+              orOnFailure(nullptr, Value::ofBytes(&zeros, sizeof zeros)).giving(Value::ofBytes(&full, sizeof full))}});
 }
 
 }  // namespace
