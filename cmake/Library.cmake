@@ -15,9 +15,9 @@ if(WIN32)
     COMMAND ${CMAKE_DLLTOOL} --input-def ${PROJECT_SOURCE_DIR}/platform/windows/mscoree.def --output-lib libmscoree.a
     DEPENDS platform/windows/mscoree.def)
   add_library(platform OBJECT platform/windows/Process.cpp libmscoree.a)
-  target_link_libraries(platform INTERFACE ${CMAKE_BINARY_DIR}/libmscoree.a)
+  target_link_libraries(platform INTERFACE ${CMAKE_BINARY_DIR}/libmscoree.a oleaut32)
 else()
-  add_library(platform OBJECT platform/linux/Process.cpp)
+  add_library(platform OBJECT platform/linux/Automation.cpp platform/linux/Process.cpp)
   # The sanitized builds leave these two out, and take their calls from the test program that loads them.
   if(NOT HOSTLIB_SANITIZE)
     find_path(MONO_HEADERS mono/jit/jit.h PATH_SUFFIXES mono-2.0 REQUIRED)
@@ -28,6 +28,12 @@ else()
   target_link_options(platform INTERFACE LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/Exports.map)
 endif()
 use_library_settings(platform)
+
+# The add-in and the tests destroy the string lists that they are given. On Windows they do so through the system's DLL.
+if(NOT WIN32)
+  add_library(oleaut32 SHARED EXCLUDE_FROM_ALL platform/linux/Automation.cpp)
+  target_link_libraries(oleaut32 PRIVATE settings)
+endif()
 
 add_custom_target(libraries)
 foreach(release IN LISTS CREO_RELEASES)

@@ -21,6 +21,7 @@ build() {
   shift
   need cmake ninja-build g++ googletest
   case $preset in
+    sanitized) need locales ;;
     windows) need g++-mingw-w64-x86-64-posix ;;
     linux) need libmono-2.0-dev mono-mcs mono-runtime libbenchmark-dev ;;
   esac

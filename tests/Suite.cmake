@@ -16,7 +16,7 @@ target_link_libraries(test-support PRIVATE simulator${NEWEST_RELEASE} PUBLIC gte
 
 function(add_test_program name release)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE test-support simulator${release} hostlib${release})
+  target_link_libraries(${name} PRIVATE test-support simulator${release} hostlib${release} oleaut32)
   # The test chooses the library, through the search path.
   set_target_properties(${name} PROPERTIES SKIP_BUILD_RPATH ON)
 endfunction()
@@ -24,11 +24,19 @@ endfunction()
 function(run_against_library release name program)
   add_test(NAME ${name}.${release}.0 COMMAND ${program} --gtest_brief=1)
   set(folder ${RELEASES_FOLDER}/Release${release}.0)
-  set_tests_properties(${name}.${release}.0 PROPERTIES ENVIRONMENT "LD_LIBRARY_PATH=${folder};WINEPATH=Z:${folder}")
+  set_tests_properties(${name}.${release}.0 PROPERTIES ENVIRONMENT
+    "WINEPATH=Z:${folder};LD_LIBRARY_PATH=${folder}:${CMAKE_BINARY_DIR};LOCPATH=${CMAKE_CURRENT_BINARY_DIR}")
 endfunction()
 
 add_test_program(common-tests ${NEWEST_RELEASE} ${COMMON_SOURCES})
 target_precompile_headers(common-tests PRIVATE support/LibraryTest.h)
+
+if(NOT WIN32)
+  # A locale with a decimal comma, which a Linux machine need not have.
+  add_custom_command(OUTPUT German_Germany/LC_NUMERIC
+    COMMAND localedef --inputfile=de_DE --charmap=UTF-8 ./German_Germany)
+  target_sources(common-tests PRIVATE German_Germany/LC_NUMERIC)
+endif()
 
 foreach(release IN LISTS CREO_RELEASES)
   add_test_program(release-tests${release} ${release} ${RELEASE_SOURCES})

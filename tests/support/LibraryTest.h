@@ -116,6 +116,14 @@ std::string filled(int32_t length, auto function, auto... arguments) {
   return shown;
 }
 
+/// The same, after the export's result and a blank.
+std::string answered(int32_t length, auto function, auto... arguments) {
+  int32_t result = 0;
+  const std::string content =
+      filled(length, [&](char16_t* buffer, int32_t) { result = function(arguments..., buffer, length); });
+  return std::to_string(result) + ' ' + content;
+}
+
 /// A name block with something after the terminator, which shows whether all of it is copied.
 ProName nameBlock(std::u16string_view name);
 

@@ -64,6 +64,7 @@ using ProSelection = struct ProSelectionOpaque*;
 using ProReference = struct ProReferenceOpaque*;
 using ProVerstamp = struct ProVerstampOpaque*;
 using ProCmdId = struct ProCmdOpaque*;
+using ProServerworkspacedata = struct ProServerworkspacedataOpaque*;
 using ProAppData = void*;  ///< Handed back, unread, to the action and the filter of a visit.
 
 using ProType = int32_t;  ///< The type of a model item.
@@ -107,6 +108,8 @@ using ProVisitAction = ProError (*)(Visited visited, ProError filterStatus, ProA
 /// Asked before the action; 0 lets the object through. Null lets everything through.
 template <typename Visited>
 using ProVisitFilter = ProError (*)(Visited visited, ProAppData data);
+
+using ProWindowVisitAction = ProError (*)(int32_t window, ProAppData data);
 
 // Functions of the application that Creo calls. The arguments of the first two depend on what they are registered for.
 using NotificationFunction = void (*)();

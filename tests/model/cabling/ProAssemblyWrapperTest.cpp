@@ -59,33 +59,29 @@ TEST_F(Assemblies, OnlyAnAssemblyIsTheCurrentAssembly) {
   });
 }
 
-using List = std::pair<int32_t, std::string>;
-
-/// The count and the buffer after a name list is appended to `start`; '0' in either is a terminator.
-List listed(auto function, std::string_view start, int32_t length) {
-  int32_t count = -1;
-  const std::string content = filled(length, [&](char16_t* buffer, int32_t) {
+/// The count and the buffer after a name list is appended to `start`; '0' in either text is a terminator.
+std::string listed(auto function, std::string_view start, int32_t length) {
+  return answered(length, [&](char16_t* buffer, int32_t) {
     std::ranges::replace_copy(start, buffer, '0', char{});
-    count = function(p1, buffer, length);
+    return function(p1, buffer, length);
   });
-  return {count, content};
 }
 
 TEST_F(Assemblies, ANameListAppendsOnlyWhatFitsWithItsColonAndTerminator) {
   const auto list = ProAssemblyWrapper_CablesFromLogicalGet;
   expectArray(ProCablesFromLogicalGet, {p1}, kNames);
-  EXPECT_EQ(listed(list, "0", 7), List(2, "W1:W2:0"));
-  EXPECT_EQ(listed(list, "0", 6), List(0, "W1:0##"));
-  EXPECT_EQ(listed(list, "X0", 8), List(2, "XW1:W2:0"));
-  EXPECT_EQ(listed(list, "X0", 7), List(0, "XW1:0##"));
-  EXPECT_EQ(listed(list, "unended", 7), List(0, "unended"));
-  EXPECT_EQ(listed(list, "", 0), List(0, "#"));
-  EXPECT_EQ(listed(list, "", -1), List(0, "#"));
+  EXPECT_EQ(listed(list, "0", 7), "2 W1:W2:0"s);
+  EXPECT_EQ(listed(list, "0", 6), "0 W1:0##"s);
+  EXPECT_EQ(listed(list, "X0", 8), "2 XW1:W2:0"s);
+  EXPECT_EQ(listed(list, "X0", 7), "0 XW1:0##"s);
+  EXPECT_EQ(listed(list, "unended", 7), "0 unended"s);
+  EXPECT_EQ(listed(list, "", 0), "0 #"s);
+  EXPECT_EQ(listed(list, "", -1), "0 #"s);
 
   ProName unended;
   unended.fill(u'n');
   expectArray<ProName>(ProCablesFromLogicalGet, {p1}, {unended});
-  EXPECT_EQ(listed(list, "0", 34), List(1, std::string(32, 'n') + ":0"));
+  EXPECT_EQ(listed(list, "0", 34), "1 " + std::string(32, 'n') + ":0");
 }
 
 std::pair<int32_t, ProName> createSpool(const char16_t* name) {
@@ -118,16 +114,15 @@ TEST_F(Assemblies, SurviveFaults) {
     expectArray<ProCable>(ProCablesFromLogicalAllCreate, {p1, p2, arrayOf(kNames)}, {kCable, {}, {}});
     expectArray(ProSpoolsFromLogicalCreate, {p1, arrayOf<ProName>({nameBlock(u"L1")})}, kSpools);
   };
-  const List empty(0, "0######");
-  checkFaults(offerAll,
-              {
-                  {CALL(listed(ProAssemblyWrapper_CablesFromLogicalGet, "0", 7)), List(2, "W1:W2:0"), empty},
-                  {CALL(listed(ProAssemblyWrapper_ConnectorsFromLogicalGet, "0", 7)), List(1, "J1:0###"), empty},
-                  {CALL(listed(ProAssemblyWrapper_SpoolsFromLogicalGet, "0", 7)), List(1, "L1:0###"), empty},
-                  {CALL(listed(ProAssemblyWrapper_SpoolsCollect, "0", 7)), List(2, "S1:S2:0"), empty},
-                  {CALL(ProAssemblyWrapper_CablesCreateAllLogical(p1, p2)), 3, 0},
-                  {CALL(ProAssemblyWrapper_SpoolsCreateAllLogical(p1)), 2, 0},
-              });
+  const Value empty = "0 0######"s;
+  checkFaults(offerAll, {
+                            {CALL(listed(ProAssemblyWrapper_CablesFromLogicalGet, "0", 7)), "2 W1:W2:0"s, empty},
+                            {CALL(listed(ProAssemblyWrapper_ConnectorsFromLogicalGet, "0", 7)), "1 J1:0###"s, empty},
+                            {CALL(listed(ProAssemblyWrapper_SpoolsFromLogicalGet, "0", 7)), "1 L1:0###"s, empty},
+                            {CALL(listed(ProAssemblyWrapper_SpoolsCollect, "0", 7)), "2 S1:S2:0"s, empty},
+                            {CALL(ProAssemblyWrapper_CablesCreateAllLogical(p1, p2)), 3, 0},
+                            {CALL(ProAssemblyWrapper_SpoolsCreateAllLogical(p1)), 2, 0},
+                        });
 
   const auto offerOne = [] {
     expect(ProCablesFromLogicalCreate, {p1, p2, arrayOf<ProName>({kName})});
