@@ -12,6 +12,7 @@ namespace simulator {
 
 inline constexpr ProMdlType kPartModelType = 2;
 inline constexpr ProMdlType kDrawingModelType = 4;
+inline constexpr ProMdlType kHarnessModelType = 5;
 
 struct Model {
   std::u16string name;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "simulator/Creo.h"
+#include "simulator/Memory.h"
 #include "simulator/program/Library.h"
 
 using namespace simulator;
@@ -21,7 +22,20 @@ void say(const std::string& line) {
 void furnish(Creo& creo) {
   creo.session.open(u"HOUSING", kPartModelType);
   creo.session.open(u"SHAFT", kPartModelType);
+  const std::vector harnesses{creo.session.open(u"POWER", kHarnessModelType),
+                              creo.session.open(u"SENSORS", kHarnessModelType)};
   creo.session.open(u"GEARBOX", kAssemblyModelType);
+
+  creo.on(ProSolidOutlineGet, [](ProSolid, ProOutline* outline) { *outline = {{-40, -25, 0}, {40, 25, 120}}; });
+  creo.on(ProAssemblyHarnessesCollect, [=](ProAssembly, ProHarness** array) { *array = newArray(harnesses); });
+  creo.on(ProCableByNameGet, [=](ProHarness harness, const char16_t*, ProCable* cable) {
+    *cable = {.type = 0, .id = harness == harnesses[0] ? 31 : 32, .owner = harness};
+  });
+  creo.on(ProCableIsComplete,
+          [](const ProCable* cable, ProBoolean* answer) { *answer = cable->id == 31 ? PRO_B_TRUE : PRO_B_FALSE; });
+  creo.on(ProServersCollect, [](char16_t*** servers) {
+    *servers = newArray<char16_t*>({newText(u"design"), newText(u"plant")});
+  });
 }
 
 }  // namespace
