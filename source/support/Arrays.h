@@ -60,6 +60,7 @@ class Array : public Owner<Element*, freeArray<Element>> {
   ProError append(const Element& element) { return insert(kArrayEnd, element); }
 
  private:
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements of an array of handles are pointers.
   static constexpr int32_t kSize = sizeof(Element);
 };
 

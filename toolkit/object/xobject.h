@@ -69,6 +69,7 @@ class xrchandle {
   }
 
   ~xrchandle() {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the analyzer takes every release for the last one.
     if (object_) object_->xrelease();
   }
 
