@@ -16,11 +16,11 @@ ProError ProExportWrapper_3DFileWriteWithDefaultProfile(ProSolid solid, int32_t 
 
 Flag ProExportWrapper_AssemblyConfigurationIsSupported(int32_t fileType, int32_t configuration,
                                                        const void* /*ignored*/) {
-  return outputLeft(PRO_B_FALSE, ProOutputAssemblyConfigurationIsSupported, fileType, configuration) != PRO_B_FALSE;
+  return confirms(ProOutputAssemblyConfigurationIsSupported, fileType, configuration);
 }
 
 Flag ProExportWrapper_BrepRepresentationIsSupported(int32_t fileType, ProOutputBrepRepresentation representation) {
-  return outputLeft(PRO_B_FALSE, ProOutputBrepRepresentationIsSupported, fileType, representation) != PRO_B_FALSE;
+  return confirms(ProOutputBrepRepresentationIsSupported, fileType, representation);
 }
 
 ProOutputBrepRepresentation ProExportWrapper_BrepRepresentationAlloc() {

@@ -12,7 +12,7 @@ HOSTLIB_API ProError ProExportWrapper_3DFileWrite(ProSolid solid, int32_t fileTy
 HOSTLIB_API ProError ProExportWrapper_3DFileWriteWithDefaultProfile(ProSolid solid, int32_t fileType,
                                                                     const char16_t* file);
 
-/// 0 if Creo gives no answer.
+/// 0 on failure.
 HOSTLIB_API Flag ProExportWrapper_AssemblyConfigurationIsSupported(int32_t fileType, int32_t configuration,
                                                                    const void* ignored);
 HOSTLIB_API Flag ProExportWrapper_BrepRepresentationIsSupported(int32_t fileType,
