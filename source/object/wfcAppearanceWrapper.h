@@ -1,6 +1,8 @@
 // Appearances and textures, as the Object TOOLKIT sees them. `HandleBox.h` has the rules for boxes and exceptions.
 //
-// Texts are narrow. One of more than 259 characters, or an unknown enumeration value, raises the toolkit's exception.
+// Texts are narrow. A text of more than 259 characters, a file path of more than 259 bytes and an unknown enumeration
+// value raise the toolkit's exception.
+//
 // No export makes a colour box or a selection box, or the box of a solid's first surface.
 #pragma once
 

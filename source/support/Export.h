@@ -1,5 +1,6 @@
 // What every export family's header starts from, and the rules that hold for all of them.
 //
+// - A comment covers the declarations below it, up to the next blank line.
 // - Wide text is UTF-16 and narrow text UTF-8, both terminated. A length beside a buffer counts characters.
 // - An export that returns a `ProError` passes the toolkit's on, unless its comment says otherwise. One that returns
 //   nothing gives no sign of a failure.

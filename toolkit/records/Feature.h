@@ -4,7 +4,7 @@
 #include "toolkit/records/Core.h"
 
 /// An element, or the tree below it. Freeing an element frees all that was added to it or set on it, references and
-/// collections included.
+/// collections included. A reference that was set on several elements is freed with the last of them.
 using ProElement = struct ProElementOpaque*;
 using ProElempath = struct ProElempathOpaque*;
 

@@ -1,8 +1,8 @@
 // The appearance, the textures and their placements on one side of an item seen from an assembly, or of a surface.
 //
 // The placement getters take no capacity: the caller's array must have room for as many 168-byte records as the side
-// carries. They write the number of records to `count`, and on failure touch neither. The placement setters answer -2
-// for a negative count.
+// carries. They write the number of records to `count`, and touch neither when the records cannot be read. The
+// placement setters answer -2 for a negative count.
 #pragma once
 
 #include "source/support/Export.h"

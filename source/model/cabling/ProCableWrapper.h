@@ -13,9 +13,11 @@ HOSTLIB_API ProError ProCableWrapper_NameGet(const ProCable* cable, char16_t* bu
 
 HOSTLIB_API ProError ProCableWrapper_ColorGet(const ProCable* cable, ProCableColor* color);
 
-/// 0 if Creo gives none. Only an answer of 1 is true.
+/// 0 if Creo gives none.
 HOSTLIB_API int32_t ProCableWrapper_TypeGet(const ProCable* cable);
 HOSTLIB_API double ProCableWrapper_LengthGet(const ProCable* cable);
+
+/// Whether Creo answers exactly 1.
 HOSTLIB_API ByteFlag ProCableWrapper_IsComplete(const ProCable* cable);
 
 /// Null on failure.
@@ -33,7 +35,7 @@ HOSTLIB_API double ProCableWrapper_BetweenLocationsLengthGet(ProMdl context, con
 
 // Parameters
 
-/// An array, or null on failure.
+/// An array, or null on failure. `ProCableparamWrapper.h` tells how to read and free it.
 HOSTLIB_API CableParameterRecord* ProCableWrapper_ParametersCollect(ProHarness harness, const ProCable* cable);
 
 /// A new record, all zeros for a multiple parameter; null on failure. Free it with `ProParamValueWrapper_Free`.

@@ -8,6 +8,8 @@ namespace hostlib {
 
 /// An array, or null on failure.
 HOSTLIB_API ProCsys* ProConnectorWrapper_EntryPortsGet(const ProConnector* connector);
+
+/// An array, or null on failure. `ProCableparamWrapper.h` tells how to read and free it.
 HOSTLIB_API CableParameterRecord* ProConnectorWrapper_ParametersCollect(const ProConnector* connector);
 
 /// Makes a component a connector.
@@ -18,7 +20,7 @@ HOSTLIB_API ProError ProConnectorWrapper_WithAllParamsDesignate(const ProAsmcomp
 HOSTLIB_API ProParamvalue* ProConnectorWrapper_ParameterGet(const ProConnector* connector, const char16_t* name);
 
 /// Changes the first parameter of that name and sets them all back, even when none has the name.
-/// -2, and nothing is set, for a multiple parameter or a value that is not valid.
+/// -2, and nothing is set, when that parameter is multiple or the value for it is not valid.
 HOSTLIB_API ProError ProConnectorWrapper_ParameterSet(const ProConnector* connector, const char16_t* name,
                                                       const ProParamvalue* value);
 

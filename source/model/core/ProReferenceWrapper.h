@@ -1,4 +1,6 @@
 // References: how an element tree names an item.
+//
+// A reference is the caller's to free only until it is set on an element; from then on it is freed with the tree.
 #pragma once
 
 #include "source/support/Export.h"

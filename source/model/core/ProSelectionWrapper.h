@@ -17,7 +17,7 @@ HOSTLIB_API ProModelitem* ProSelectionWrapper_ModelitemGet(ProSelection selectio
 /// A new record, or null on failure. Free it with `ProAsmcomppathWrapper_Free`.
 HOSTLIB_API ProAsmcomppath* ProSelectionWrapper_AsmcomppathGet(ProSelection selection);
 
-/// A new reference; null if Creo gives none. Free it with `ProReferenceWrapper_Free`.
+/// A new reference; null if Creo gives none. Free it with `ProReferenceWrapper_Free`, unless an element takes it.
 HOSTLIB_API ProReference ProSelectionWrapper_ToReference(ProSelection selection);
 
 /// 1 on success, 0 on failure.

@@ -184,7 +184,8 @@ ProFeature* PointCreateInPart(ProMdl model, const char16_t* name, const ProModel
                               double z) {
   Element tree = offsetPointTree(name, base, x, y, z);
   const Answer<ProFeature> created = createEvenIfIncomplete(model, tree.get());
-  // Without a feature Creo may refuse to take the tree back this way; it is then freed like any other.
+  // Without a feature Creo may refuse to take the tree back this way; it is then freed like any other. Any other
+  // failed free is not repeated, since part of the tree may be gone.
   if (succeeded(ProFeatureElemtreeFree(&created.value, tree.get())) || succeeded(created.status)) tree.release();
   return copyRecord(created.value).release();
 }

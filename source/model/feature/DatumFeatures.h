@@ -5,8 +5,8 @@
 
 namespace hostlib {
 
-/// Creates the three default planes and a coordinate system on them. The status is the coordinate system's; a plane
-/// that fails is not reported.
+/// Creates the three default planes and a coordinate system on them. The status is the coordinate system's, or that
+/// of the option array without which nothing is created. A plane that fails is not reported.
 HOSTLIB_API ProError CreateDefaultEntities(ProMdl model, const char16_t* firstPlaneName,
                                            const char16_t* secondPlaneName, const char16_t* thirdPlaneName,
                                            const char16_t* csysName);

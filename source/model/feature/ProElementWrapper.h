@@ -37,10 +37,14 @@ HOSTLIB_API ProError ProElementWrapper_WriteXML(ProElement tree, const char16_t*
 /// -1 if Creo gives none.
 HOSTLIB_API int32_t ProElementWrapper_ValuetypeGet(ProElement element);
 
-/// 0, or null, if Creo gives none. Only a stored 1 is true.
+/// 0 if Creo gives none.
 HOSTLIB_API int32_t ProElementWrapper_IntegerGet(ProElement element);
 HOSTLIB_API double ProElementWrapper_DoubleGet(ProElement element);
+
+/// Whether Creo answers exactly 1.
 HOSTLIB_API Flag ProElementWrapper_BooleanGet(ProElement element);
+
+/// Null if Creo gives none. The reference stays the element's.
 HOSTLIB_API ProReference ProElementWrapper_ReferenceGet(ProElement element);
 
 /// 0 on failure.
@@ -63,9 +67,11 @@ HOSTLIB_API void ProElementWrapper_DoubleSet(ProElement element, double value);
 HOSTLIB_API void ProElementWrapper_ValueDecimalsSet(ProElement element, int32_t decimals);
 HOSTLIB_API void ProElementWrapper_BooleanSet(ProElement element, Flag value);
 HOSTLIB_API void ProElementWrapper_WstringSet(ProElement element, const char16_t* text);
-HOSTLIB_API void ProElementWrapper_ReferenceSet(ProElement element, ProReference reference);
 HOSTLIB_API void ProElementWrapper_TransformSet(ProElement element, const ProMatrix* matrix);
 HOSTLIB_API void ProElementWrapper_SpecialvalueSet(ProElement element, ProAppData value);
+
+/// The reference becomes the element's: do not free it afterwards.
+HOSTLIB_API void ProElementWrapper_ReferenceSet(ProElement element, ProReference reference);
 
 /// Stores a wide text of any length as narrow text.
 HOSTLIB_API void ProElementWrapper_StringSet(ProElement element, const char16_t* text);
@@ -80,6 +86,7 @@ HOSTLIB_API Flag ProElementWrapper_ChildIsArray(ProElement element, int32_t item
 HOSTLIB_API Flag ProElementWrapper_ChildIsCompound(ProElement element, int32_t itemType, int32_t value);
 HOSTLIB_API Flag ProElementWrapper_ChildIsMultival(ProElement element, int32_t itemType, int32_t value);
 
+/// The children become the tree's.
 /// The status of the first step that fails: making the path, setting the children, freeing the path.
 HOSTLIB_API ProError ProElementWrapper_ChildrenSet(ProElement element, int32_t itemType, int32_t value,
                                                    const ProElement* children, int32_t count);

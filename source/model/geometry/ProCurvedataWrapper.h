@@ -8,7 +8,7 @@ namespace hostlib {
 /// 1 for a point, 2 a line, 3 an arc, 30 an ellipse, and so on; -1 on failure.
 HOSTLIB_API int32_t ProCurvedataWrapper_TypeGet(const ProCurvedata* data);
 
-/// Does nothing: the data is freed with the record that it came in.
+/// Does nothing. Data that came in a `ProGeomitemdata` record is freed with that record.
 HOSTLIB_API void ProCurvedataWrapper_EmptyFree(ProCurvedata* data);
 
 /// Creo refuses data of another kind, and the outputs then stay untouched.

@@ -27,7 +27,7 @@ ProError ProGeomitemWrapper_ToPointCoords(const ProGeomitem* item, ProVector* co
   return failed(status) ? status : ProPointCoordGet(point, coordinates);
 }
 
-Flag ProGeomitemdataWrapper_IsInactive(const ProGeomitem* item) {
+int32_t ProGeomitemdataWrapper_IsInactive(const ProGeomitem* item) {
   return outputLeft(PRO_B_FALSE, ProGeomitemIsInactive, item);
 }
 

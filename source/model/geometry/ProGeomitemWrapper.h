@@ -20,8 +20,8 @@ HOSTLIB_API ProSurface ProGeomitemWrapper_ToSurface(const ProGeomitem* item);
 /// The coordinates of a datum point.
 HOSTLIB_API ProError ProGeomitemWrapper_ToPointCoords(const ProGeomitem* item, ProVector* coordinates);
 
-/// 0 if Creo gives no answer. It takes an item, not a data record.
-HOSTLIB_API Flag ProGeomitemdataWrapper_IsInactive(const ProGeomitem* item);
+/// The answer as Creo wrote it; 0 if it gives none. It takes an item, not a data record.
+HOSTLIB_API int32_t ProGeomitemdataWrapper_IsInactive(const ProGeomitem* item);
 
 /// A new record, or null on failure. Free it, and the data in it, with `ProGeomitemdataWrapper_Free`.
 HOSTLIB_API ProGeomitemdata* ProGeomitemdataWrapper_GeomitemdataGet(const ProGeomitem* item);

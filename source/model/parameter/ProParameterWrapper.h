@@ -56,7 +56,8 @@ HOSTLIB_API void ProParameterWrapper_Test();
 
 // The bend curve
 
-/// Adds a collection of that one curve to the tree. The status is that of the first step that fails.
+/// Adds a collection of that one curve to the tree; the reference stays the caller's.
+/// The status is that of the first step that fails.
 HOSTLIB_API ProError ProParameterWrapper_ApiAddBendCollection(ProElement tree, ProReference curve);
 
 /// The first curve of that collection as a new selection; null when there is none, or on failure.

@@ -22,8 +22,10 @@ HOSTLIB_API void ProSectionWrapper_Free(SectionBox* box);
 /// Does nothing for a length below 32.
 HOSTLIB_API void ProSectionWrapper_NameGet(const SectionBox* box, char16_t* buffer, int32_t length);
 
-/// 0 if Creo gives none. Only the mode 1 is true.
+/// 0.0 if Creo gives none.
 HOSTLIB_API double ProSectionWrapper_EpsilonGet(const SectionBox* box);
+
+/// Whether Creo answers exactly 1.
 HOSTLIB_API Flag ProSectionWrapper_IntentManagerModeGet(const SectionBox* box);
 
 /// -1 if Creo gives none.
@@ -65,10 +67,11 @@ HOSTLIB_API Flag ProSectionWrapper_EntityIsProjection(const SectionBox* box, int
 HOSTLIB_API int32_t ProSectionWrapper_EntityFromProjection(const SectionBox* box, ProSelection geometry);
 HOSTLIB_API int32_t ProSectionWrapper_EntityDivide(const SectionBox* box, const ProSelection* place);
 
-/// The geometry that the entity was projected from; null on failure.
+/// The geometry that the entity was projected from, as Creo hands it out; null on failure.
 HOSTLIB_API ProSelection ProSectionWrapper_EntityReferenceGet(const SectionBox* box, int32_t entity);
 
-/// The entity, or one of its points, as a selection; null on failure.
+/// The entity, or one of its points, as a new selection; null on failure.
+/// Free it with `ProSelectionWrapper_Free`.
 HOSTLIB_API ProSelection ProSectionWrapper_EntityGetSelected(const SectionBox* box, int32_t entity, int32_t pointType,
                                                              const void* ignored);
 
