@@ -134,8 +134,9 @@ ProError ProWindchillUtils_ServerAliasedURLToModelName(const char16_t* aliasedUr
                                                        char16_t* firstText, int32_t length) {
   char16_t* first = nullptr;
   char16_t* second = nullptr;
-  if (const ProError status = ProServerAliasedURLToModelName(aliasedUrl, &first, &second); failed(status))
+  if (const ProError status = ProServerAliasedURLToModelName(aliasedUrl, &first, &second); failed(status)) {
     return status;
+  }
   const WideText freedLast(second);
   const WideText freedFirst(first);
   const ProError status = CopyWideStringBounded(firstText, first, length);

@@ -94,8 +94,9 @@ TEST_F(ThinExports, AFailedCallGivesNoRecordAndChangesNothing) {
     for (const OperationName& query :
          {OperationName(ProCablesegmentIsNew), {ProCablesegmentInfoIsNew}, {ProCablelocationTypeGet}})
       expect(query, {kAnything, out(1)});
-    for (const OperationName& query : {OperationName(ProCablesegmentIsInBundle), {ProCablesegmentInfoIsInBundle}})
+    for (const OperationName& query : {OperationName(ProCablesegmentIsInBundle), {ProCablesegmentInfoIsInBundle}}) {
       expect(query, {kAnything, out(1), p1});
+    }
     expect(ProCablelocationCablesGet, {p1, out(p2)});
     expect(ProArraySizeGet, {kAnything, out(1)});
   };

@@ -64,8 +64,9 @@ TEST_F(Configuration, ABoundHasSixDecimalsUnlessTheyWouldMakeItZero) {
                                                   {1e-7, "0.0000001"},
                                                   {-1.25e-9, "-0.00000000125"},
                                                   {1e-125, "0." + std::string(124, '0') + '1'}};
-  for (const auto& [bound, expected] : cases)
+  for (const auto& [bound, expected] : cases) {
     EXPECT_EQ(after(SetAccuracyLowerBound(bound)), "0 accuracy_lower_bound=" + expected);
+  }
   EXPECT_EQ(SetAccuracyLowerBound(9e119), 0);
   stored = "nothing";
   EXPECT_EQ(after(SetAccuracyLowerBound(2e120)), "-2 nothing");

@@ -49,8 +49,9 @@ Arguments workspaces() {
 void offerLists(const Texts& texts) {
   const auto handOut = [texts](const Arguments& arguments) {
     char16_t** const array = newArray(std::vector<char16_t*>(texts.size()));
-    for (std::size_t index = 0; index < texts.size(); ++index)
+    for (std::size_t index = 0; index < texts.size(); ++index) {
       creo().ledger.nest(array[index] = newText(texts[index]), array);
+    }
     *arguments.back().as<char16_t***>() = array;
   };
   expectThen(ProServersCollect, {kAnything}, handOut);

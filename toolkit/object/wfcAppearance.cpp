@@ -125,8 +125,9 @@ xrchandle<wfcTextures> wfcWSelection::GetVisibleTextures() const {
     textures->append(
         xnew<wfcTexture>(wfcTextureProperties{type, file ? *file : ProTextureProps::Path{}, std::move(placement)}));
   };
-  for (const ProTexturePlacement& placement : placements)
+  for (const ProTexturePlacement& placement : placements) {
     add(toObjectType(placement.type), xnew<wfcTexturePlacement>(placement));
+  }
   for (const wfcTextureType type : {wfcBUMP_TEXTURE, wfcCOLOR_TEXTURE, wfcDECAL_TEXTURE}) {
     const bool placed = std::ranges::count(placements, toRecordType(type), &ProTexturePlacement::type) > 0;
     if (!placed && fileOf(type, files)->front() != 0) add(type, nullptr);

@@ -54,8 +54,9 @@ bool selectPortByName(Waypoint& waypoint, const ProConnector* connector, const c
     const auto [status, item] = ask({}, ProCsysToGeomitem, model, port);
     if (failed(status)) return false;
     ProName name{};
-    if (succeeded(ProModelitemNameGet(&item, name.data())) && isNamed(name, portName))
+    if (succeeded(ProModelitemNameGet(&item, name.data())) && isNamed(name, portName)) {
       return succeeded(waypoint.add(connector, item));
+    }
   }
   return false;
 }
@@ -154,8 +155,9 @@ ProError ProAssemblyWrapper_CablesFromLogicalCreate(ProAssembly assembly, ProHar
 ProCable* ProAssemblyWrapper_CableFromLogicalAllCreate(ProAssembly assembly, ProHarness harness, const ProName* name) {
   Array<ProName> names;
   Array<ProCable> cables;
-  if (succeeded(names.allocateCopy(name, 1)))
+  if (succeeded(names.allocateCopy(name, 1))) {
     cables.receive(ProCablesFromLogicalAllCreate, assembly, harness, names.get());
+  }
   const auto [status, cable] = firstOf(cables);
   return succeeded(status) ? copyRecord(*cable).release() : nullptr;
 }

@@ -117,8 +117,9 @@ ProError ProSpoolWrapper_ParameterSet(ProAssembly assembly, const ProName* spool
   ParameterList parameters;
   ProError status = collect(parameters, spool);
   if (failed(status)) return status;
-  if (ProParamvalue* const target = valueToSet(parameters.records(), name, position))
+  if (ProParamvalue* const target = valueToSet(parameters.records(), name, position)) {
     status = assignValue(*target, *value);
+  }
   return succeeded(status) ? ProSpoolParametersSet(&spool, parameters.array()) : status;
 }
 

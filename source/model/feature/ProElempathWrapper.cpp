@@ -72,8 +72,9 @@ int32_t ProElempathWrapper_SizeGet(const ElementPathBlock* block) {
 void ProElempathWrapper_DataGet(const ElementPathBlock* block, ElempathItemList* list) {
   const auto [status, count] = ask(0, ProElempathSizeGet, block->path);
   Array<ProElempathItem> items;
-  if (failed(status) || failed(items.allocate(count)) || failed(ProElempathDataGet(block->path, items.variable())))
+  if (failed(status) || failed(items.allocate(count)) || failed(ProElempathDataGet(block->path, items.variable()))) {
     return;
+  }
   ProElempathItemsWrapper_Resize(list, count);
   std::copy_n(items.get(), count, list->first);
 }

@@ -49,8 +49,9 @@ void ProCurvedataWrapper_BSplinedataWeightsGet(const ProCurvedata* data, double*
 
 void ProCurvedataWrapper_BSplinedataControlPointsGet(const ProCurvedata* data, ProVector* points, int32_t count) {
   const ProBsplinedata& curve = data->bspline;
-  if (count == std::int64_t{3} * curve.controlPointCount)
+  if (count == std::int64_t{3} * curve.controlPointCount) {
     std::copy_n(curve.controlPoints, curve.controlPointCount, points);
+  }
 }
 
 int32_t ProCurvedataWrapper_SplinedataNumPointsGet(const ProCurvedata* data) { return data->spline.pointCount; }

@@ -33,11 +33,13 @@ std::string show(const ProName& name, const ProParamvalue& value) {
 }
 
 std::string show(const CableParameterRecord& parameter) {
-  if (parameter.kind != 1)
+  if (parameter.kind != 1) {
     return show(parameter.name, parameter.value) + (parameter.kind == 5 || parameter.kind == 0 ? "" : "?");
+  }
   std::string values;
-  for (const CableParameterValueEntry& entry : contentsOf(parameter.values))
+  for (const CableParameterValueEntry& entry : contentsOf(parameter.values)) {
     values += (values.empty() ? "" : " ") + show(entry.name, entry.value);
+  }
   return toolkit::toNarrow(parameter.name.data()) + '{' + values + '}';
 }
 
@@ -69,8 +71,9 @@ class CablingParameters : public LibraryTest {
 
     const auto store = [this](const Arguments& arguments) {
       stored.clear();
-      for (const auto& parameter : contentsOf(arguments[1].as<CableParameterRecord*>()))
+      for (const auto& parameter : contentsOf(arguments[1].as<CableParameterRecord*>())) {
         stored += (stored.empty() ? "" : " ") + show(parameter);
+      }
     };
     expectThen(ProConnectorParamsSet, {p1, kAnything}, store);
     expectThen(ProSpoolParametersSet, {kSpool, kAnything}, store);
