@@ -170,6 +170,7 @@ const PointFamily<SplineEntity> spline{ProEntitySpline2DWrapper_Create, ProEntit
 TEST_F(Entities, NewPointsReplaceTheOldEvenAnEmptyArrayOfThem) {
   EXPECT_EQ(polyline({3, 0, 2, -1}, 2), "[ 2 [ 1.0 2.0 ] [ 5.0 6.0 ] ]");
   EXPECT_EQ(spline({3, 0, 2, -1}, 2), "[ 2 [ 1.0 2.0 ] [ 5.0 6.0 ] ]");
+  EXPECT_EQ(polyline({3, 0}, 0), "[ 0 [ ] [ ] ]");
   EXPECT_EQ(polyline({3}, 1), "[ 3 [ 0.0 ] [ 0.0 ] ]");
   EXPECT_EQ(spline({1}, 2), "[ 1 [ 0.0 0.0 ] [ 0.0 0.0 ] ]");
 
