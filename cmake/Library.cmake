@@ -16,6 +16,9 @@ if(WIN32)
     DEPENDS platform/windows/mscoree.def)
   add_library(platform OBJECT platform/windows/Process.cpp libmscoree.a)
   target_link_libraries(platform INTERFACE ${CMAKE_BINARY_DIR}/libmscoree.a oleaut32)
+  # Each of these files mends MinGW's runtime, by taking the place of the functions named with it.
+  target_sources(platform PRIVATE platform/windows/ExceptionReserve.cpp)
+  target_link_options(platform INTERFACE LINKER:--wrap=pthread_mutex_init)
 else()
   add_library(platform OBJECT platform/linux/Automation.cpp platform/linux/Process.cpp)
   # The sanitized builds leave these two out, and take their calls from the test program that loads them.

@@ -22,7 +22,8 @@ function(add_test_program name release)
 endfunction()
 
 function(run_against_library release name program)
-  add_test(NAME ${name}.${release}.0 COMMAND ${program} --gtest_brief=1)
+  add_test(NAME ${name}.${release}.0 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/run-to-the-end
+    ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}> --gtest_brief=1)
   set(folder ${RELEASES_FOLDER}/Release${release}.0)
   set_tests_properties(${name}.${release}.0 PROPERTIES ENVIRONMENT
     "WINEPATH=Z:${folder};LD_LIBRARY_PATH=${folder}:${CMAKE_BINARY_DIR};LOCPATH=${CMAKE_CURRENT_BINARY_DIR}")

@@ -1,4 +1,4 @@
-// Everything in the library that is specific to a compiler.
+// Everything in the library that is specific to a compiler, apart from the mends to its runtime in `platform/windows`.
 #pragma once
 
 #if defined(_WIN32)

@@ -7,8 +7,6 @@
 #include <new>
 #include <span>
 
-#include "source/object/PfcModel.h"
-
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -73,11 +71,6 @@ Hosting& hosting() {
 
 void heap::startWatching() {
 #if defined(_WIN32)
-  // The DLL's C++ runtime allocates, for good, when it raises its first exception.
-  try {
-    PfcModel_display(nullptr);
-  } catch (const xthrowable&) {
-  }
   redirectImport("malloc", reinterpret_cast<void*>(allocateForLibrary));
   redirectImport("free", reinterpret_cast<void*>(freeBlock));
   redirectImport("CLRCreateInstance", reinterpret_cast<void*>(createInstance));
@@ -96,6 +89,12 @@ void heap::failAllocation(std::size_t n, simulator::Failure failure) {
 bool heap::hasFailed() { return allocationFailed; }
 
 std::size_t heap::liveBlocks() { return blockCount; }
+
+std::size_t heap::liveBlocksExcept(const void* address) {
+  return std::ranges::count_if(std::span(blocks.data(), blockCount), [&](const Block& block) {
+    return reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(block.address) >= block.size;
+  });
+}
 
 std::size_t heap::sizeOf(const void* block) { return findBlock(block) ? findBlock(block)->size : 0; }
 

@@ -29,6 +29,8 @@ void failAllocation(std::size_t n, simulator::Failure failure = simulator::Failu
 bool hasFailed();
 
 std::size_t liveBlocks();
+/// Without the one that the address points into, if there is one.
+std::size_t liveBlocksExcept(const void* address);
 std::size_t sizeOf(const void* block);
 
 }  // namespace heap
