@@ -19,6 +19,8 @@ if(WIN32)
   # Each of these files mends MinGW's runtime, by taking the place of the functions named with it.
   target_sources(platform PRIVATE platform/windows/ExceptionReserve.cpp)
   target_link_options(platform INTERFACE LINKER:--wrap=pthread_mutex_init)
+  target_sources(platform PRIVATE platform/windows/Unwinding.cpp)
+  target_link_options(platform INTERFACE LINKER:--wrap=_GCC_specific_handler,--wrap=_Unwind_Resume)
 else()
   add_library(platform OBJECT platform/linux/Automation.cpp platform/linux/Process.cpp)
   # The sanitized builds leave these two out, and take their calls from the test program that loads them.

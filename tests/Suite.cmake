@@ -1,5 +1,5 @@
 # The GoogleTest programs. `common-tests` is compiled once and run against each of the five libraries; what depends on
-# the release is in `release-tests<release>`.
+# the release is in `release-tests<release>`. `handler-tests` catches the DLLs' exceptions as Windows programs do.
 
 set(BUILD_GMOCK OFF)
 set(INSTALL_GTEST OFF)
@@ -8,7 +8,7 @@ add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
 file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS support/*.cpp)
 file(GLOB RELEASE_SOURCES CONFIGURE_DEPENDS releases/*.cpp)
 file(GLOB_RECURSE COMMON_SOURCES CONFIGURE_DEPENDS *Test.cpp)
-list(FILTER COMMON_SOURCES EXCLUDE REGEX "/(releases|support)/[^/]*$")
+list(FILTER COMMON_SOURCES EXCLUDE REGEX "/(releases|support|windows)/[^/]*$")
 
 # Nothing that it uses depends on the release.
 add_library(test-support OBJECT ${SUPPORT_SOURCES})
@@ -44,3 +44,16 @@ foreach(release IN LISTS CREO_RELEASES)
   run_against_library(${release} common common-tests)
   run_against_library(${release} release release-tests${release})
 endforeach()
+
+if(WIN32)
+  set(HANDLER ${CMAKE_CURRENT_SOURCE_DIR}/windows/StructuredHandler)
+  add_custom_command(OUTPUT StructuredHandler.obj
+    COMMAND clang --target=x86_64-w64-mingw32 -fms-extensions -O2 -Wall -Werror -c ${HANDLER}.c -o StructuredHandler.obj
+    DEPENDS ${HANDLER}.c ${HANDLER}.h)
+  add_test_program(handler-tests ${NEWEST_RELEASE} windows/StructuredHandlerTest.cpp StructuredHandler.obj)
+  foreach(release IN LISTS CREO_RELEASES)
+    run_against_library(${release} handler handler-tests)
+    # An unwinding that loses its way never ends.
+    set_tests_properties(handler.${release}.0 PROPERTIES TIMEOUT 300)
+  endforeach()
+endif()

@@ -8,7 +8,11 @@
 //   looked at: the result is whatever Creo wrote, or else the value named.
 // - A null pointer or callback is the caller's error, unless a comment gives it a meaning. Exports that free a record
 //   of the library's ignore null.
-// - When memory runs out, `std::bad_alloc` leaves the export. No export returns null for that reason.
+// - When memory runs out, `std::bad_alloc` leaves the export. No export returns null for that reason. A failure of the
+//   Object TOOLKIT leaves it as `xthrowable`.
+// - A caller built with GCC catches these by type. On Windows any other caller gets a structured exception with the
+//   code 0x20474343, whatever the type. Its handler is asked once, after the export has released all that it made; only
+//   the exception object stays behind. On Linux, Mono cannot catch them, and the process aborts.
 // - Exports keep no state and take no lock. They run on the caller's thread, and so do callbacks, before the export
 //   returns, unless they are registered for later.
 #pragma once
