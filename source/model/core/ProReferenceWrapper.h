@@ -1,6 +1,7 @@
 // References: how an element tree names an item.
 //
-// A reference is the caller's to free only until it is set on an element; from then on it is freed with the tree.
+// The caller frees a reference. Our toolkit layer makes one exception, which has not been checked against Creo: a
+// reference that is set on an element is freed with the tree.
 #pragma once
 
 #include "source/support/Export.h"

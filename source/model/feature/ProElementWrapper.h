@@ -70,7 +70,8 @@ HOSTLIB_API void ProElementWrapper_WstringSet(ProElement element, const char16_t
 HOSTLIB_API void ProElementWrapper_TransformSet(ProElement element, const ProMatrix* matrix);
 HOSTLIB_API void ProElementWrapper_SpecialvalueSet(ProElement element, ProAppData value);
 
-/// The reference becomes the element's: do not free it afterwards.
+/// In our toolkit layer the reference becomes the element's, and must not be freed afterwards. That is the layer's own
+/// rule, which has not been checked against Creo.
 HOSTLIB_API void ProElementWrapper_ReferenceSet(ProElement element, ProReference reference);
 
 /// Stores a wide text of any length as narrow text.

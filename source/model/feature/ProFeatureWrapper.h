@@ -32,7 +32,8 @@ HOSTLIB_API void ProFeatureWrapper_FreeExtractedElemtree(const ProFeature* featu
 /// 0 if Creo gives none.
 HOSTLIB_API int32_t ProFeatureWrapper_NumSectionsGet(const ProFeature* feature);
 
-/// Writes a section handle to the caller's variable, whose address then serves as a `SectionBox`.
+/// Writes a section handle to the caller's variable, whose address then serves as a `SectionBox`. Never give
+/// that address to `ProSectionWrapper_Free`, which would free the variable as if the library had allocated it.
 HOSTLIB_API void ProFeatureWrapper_SectionCopy(const ProFeature* feature, int32_t index, ProSection* section);
 
 /// Fills a record from `ProPatternWrapper_Alloc`. The feature's group status chooses the class of pattern; when that

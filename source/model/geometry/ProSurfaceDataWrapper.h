@@ -19,8 +19,8 @@ HOSTLIB_API void ProSurfacedataWrapper_SurfaceShapePlaneGet(const ProSurfacedata
 /// The normal at the parameters (0, 0). It takes a surface, not surface data.
 HOSTLIB_API ProError ProSurfacedataWrapper_SurfaceNormalGet(ProSurface surface, ProVector* normal);
 
-/// The first frees the data, the second only what it points to. After the first, do not free the `ProGeomitemdata`
-/// record that the data came in: that would free the data again.
+/// The first frees the data; the second, as our toolkit layer assumes, only what it points to. After the first, do not
+/// free the `ProGeomitemdata` record that the data came in: that would free the data again.
 HOSTLIB_API ProError ProSurfacedataWrapper_Free(ProSurfacedata* data);
 HOSTLIB_API ProError ProSurfacedataWrapper_MemoryFree(ProSurfacedata* data);
 
