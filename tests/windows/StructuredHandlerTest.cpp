@@ -19,6 +19,9 @@ using StructuredHandler = LibraryTest;
 // Too long to fit inside a string object, so that each temporary is something to release.
 constexpr const char16_t* kFile = u"C:\\work\\gearbox\\housing.x_t";
 
+/// The code that callers are told to expect.
+constexpr DWORD kLibraryException = 0x20474343;
+
 /// One call of an export under the handler.
 class Attempt {
  public:
@@ -39,6 +42,7 @@ class Attempt {
   /// Once a test has failed, exceptions are passed on to its GCC `catch`: one that is caught too early never arrives.
   bool catches(const EXCEPTION_RECORD& record) {
     ++timesAsked_;
+    EXPECT_EQ(record.ExceptionCode, kLibraryException);
     exception_ = reinterpret_cast<_Unwind_Exception*>(record.ExceptionInformation[0]);
     EXPECT_EQ(heap::liveBlocksExcept(exception_), blocksBefore_) << "The export still holds memory.";
     EXPECT_EQ(creo().ledger.problems(), ledgerBefore_) << "The export still holds something of Creo's.";
